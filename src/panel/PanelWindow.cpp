@@ -380,7 +380,9 @@ bool PanelWindow::belongsToPanel(const QWidget* widget) const
 
 void PanelWindow::closeIfFocusLeft()
 {
-    if (m_mode != Mode::trayPanel || !isVisible()) {
+    // A layer surface holds the keyboard until it hides, so the focus tells nothing there: the catcher hears every
+    // click outside. Qt still moves its focus to a pop-up and back, and in between no window has it.
+    if (m_mode != Mode::trayPanel || !isVisible() || m_layerShell != nullptr) {
         return;
     }
     // The panel's own popovers and menus take the focus while they are open; only a window of someone else (or
@@ -419,17 +421,26 @@ bool PanelWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         m_lastPress = static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
     }
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease) && !m_handlingInput) {
+        m_handlingInput = true;
+        QTimer::singleShot(0, this, [this] { m_handlingInput = false; });
+    }
     if (event->type() != QEvent::Close || watched == this || !watched->isWidgetType()) {
         return QWidget::eventFilter(watched, event);
     }
     // A popup, menu or drop-down of the panel closed by a click outside it (the app's own hiding never closes one).
     // The focus cannot tell whether that click was outside the panel too: a popup holds the keyboard, and a
-    // compositor may move the focus away while it does without ever telling the panel. With no button held, the
-    // click went to another program and the compositor closed the popup; else it came here, and off the panel and
-    // its windows it was a click outside the panel as well.
+    // compositor may move the focus away while it does without ever telling the panel. With a button held the click
+    // came here, and off the panel and its windows it was a click outside the panel as well. Without one, a popup
+    // that closes while the app handles a key or a click closed itself, as a menu does when an item is chosen or on
+    // Escape, and the panel stays; else the click went to another program and the compositor closed it.
     const auto* widget = static_cast<const QWidget*>(watched);
-    if (widget->isWindow() && belongsToPanel(widget) &&
-        (QGuiApplication::mouseButtons() == Qt::NoButton || !panelWindowsContain(m_lastPress, widget))) {
+    if (!widget->isWindow() || !belongsToPanel(widget)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const bool clickedOutside =
+        QGuiApplication::mouseButtons() == Qt::NoButton ? !m_handlingInput : !panelWindowsContain(m_lastPress, widget);
+    if (clickedOutside) {
         QTimer::singleShot(0, this, &PanelWindow::dismissAsClickedOutside);
     }
     return QWidget::eventFilter(watched, event);

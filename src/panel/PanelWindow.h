@@ -98,6 +98,8 @@ private:
     QDateTime m_dismissedAt;
     /// Where the last mouse button press in the app was, while the panel shows.
     QPoint m_lastPress;
+    // Set while the app handles a key or a click of its own, and for that turn of the event loop.
+    bool m_handlingInput = false;
     bool m_translucent = false;
     /// Whether the open panel sits above its icon or pointer, and so keeps its bottom edge when its height changes.
     bool m_opensUpward = false;

@@ -331,6 +331,23 @@ if "$native"; then
     menu_below() { [ "$(colour_at $((more_x + 60)) $((more_y + 21)))" != "$desktop_colour" ]; }
     wait_for 10 menu_below || fail "no menu under the panel's \"⋯\" button"
     [ "$(colour_at $((more_x + 60)) "$more_y")" = "$desktop_colour" ] || fail "the menu covers its button's row"
+    # The menu closes itself on a chosen item and on Escape; the panel stays, since Qt's focus passes back to it.
+    menu_gone() { ! menu_below; }
+    pointer move $((more_x + 30)) $((more_y + 21))
+    pointer click $((more_x + 30)) $((more_y + 21))
+    # Off the menu, so that the pointer's own image is not read as the menu.
+    pointer move 100 600
+    wait_for 10 menu_gone || fail "the menu stayed open after its item was chosen"
+    sleep 0.5
+    has_panel || fail "choosing an item of the panel's menu closed the panel"
+    pointer click "$more_x" "$more_y"
+    wait_for 10 menu_below || fail "the \"⋯\" menu did not open again"
+    pointer key Escape
+    wait_for 10 menu_gone || fail "Escape left the menu open"
+    sleep 0.5
+    has_panel || fail "Escape on the panel's menu closed the panel"
+    pointer click "$more_x" "$more_y"
+    wait_for 10 menu_below || fail "the \"⋯\" menu did not open a third time"
     pointer click 100 "$icon_y"
     wait_for 10 has_no_panel || fail "the panel stayed open after a click on the bar"
 fi

@@ -136,6 +136,40 @@ private Q_SLOTS:
         }
     }
 
+    void shouldStayOpenWhenItsMenuClosesItself_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("an item chosen with the keyboard") << "return";
+        QTest::newRow("an item clicked") << "click";
+    }
+
+    void shouldStayOpenWhenItsMenuClosesItself()
+    {
+        QFETCH(QString, how);
+        PanelFixture fixture;
+        PanelWindow panel(fixture.model(), fixture.launchAtLogin(), fixture.root(), PanelWindow::Mode::trayPanel);
+        panel.present(std::nullopt, std::nullopt);
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QMenu menu(panel.contentView());
+        QAction* entry = menu.addAction(QStringLiteral("entry"));
+        bool chosen = false;
+        connect(entry, &QAction::triggered, this, [&chosen] { chosen = true; });
+        menu.popup(panel.geometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+        } else {
+            menu.setActiveAction(entry);
+            QTest::keyClick(&menu, how == QLatin1String("escape") ? Qt::Key_Escape : Qt::Key_Return);
+        }
+        QTRY_VERIFY(!menu.isVisible());
+        QCOMPARE(chosen, how != QLatin1String("escape"));
+        QTest::qWait(50);
+        QVERIFY(panel.isVisible());
+    }
+
     void shouldFallBackToAWindowWhenNoTrayAppears()
     {
         // The test platform has no tray at all.
