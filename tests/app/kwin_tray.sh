@@ -33,11 +33,12 @@ printf '[Daemon]\nAutolock=false\nLockOnResume=false\nTimeout=0\n' >"$work/home/
 # The installed binary carries file capabilities, whose exec a container refuses; a copy has none.
 cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
 
-x_display=:$((100 + RANDOM % 100))
-Xvfb "$x_display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/x-display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
+wait_for 10 test -s "$work/x-display" || fail "the X server did not start: $(cat "$work/xvfb.log")"
+x_display=:$(cat "$work/x-display")
 on_screen() { DISPLAY=$x_display "$@"; }
-wait_for 10 on_screen xdotool getdisplaygeometry || fail "the X server on $x_display did not start"
 
 session_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime"
     LANG=C.UTF-8)
