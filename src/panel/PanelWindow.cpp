@@ -146,8 +146,7 @@ PanelWindow::PanelWindow(RemindersViewModel& model, LaunchAtLoginManager& launch
         });
     } else if (mode == Mode::trayPanel && PopoverSurface::throughXWayland()) {
         // A click on the compositor's desktop reaches no X11 window and moves no focus, so the panel would never hear
-        // of it. A see-through X11 window over the rest of the screen hears it instead; the compositor's own bar
-        // stays above every X11 window, so the tray icon still gets its click.
+        // of it. A see-through X11 window over the rest of the screen hears it instead.
         m_catcher = std::make_unique<ClickCatcher>();
         m_catcher->setWindowFlag(Qt::X11BypassWindowManagerHint);
         connect(m_catcher.get(), &ClickCatcher::pressed, this, &PanelWindow::dismissAsClickedOutside);
@@ -499,8 +498,9 @@ void PanelWindow::coverAroundPanel()
         return;
     }
     // Every X11 window that does not pass through the window manager lies above the panel, so the catcher leaves a
-    // hole where the panel is; the panel's pop-ups come later and lie above the catcher.
-    const QRect area = shown->geometry();
+    // hole where the panel is; the panel's pop-ups come later and lie above the catcher. It keeps off the bars, which
+    // it would lie above too: the tray icon must still hear its double click.
+    const QRect area = shown->availableGeometry();
     m_catcher->setGeometry(area);
     m_catcher->setMask(QRegion(0, 0, area.width(), area.height()) - frameGeometry().translated(-area.topLeft()));
     if (!m_catcher->isVisible()) {
