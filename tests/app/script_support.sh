@@ -75,3 +75,21 @@ panel_window() {
     done
     return 1
 }
+
+# Read off the screen by screen_probe.py at `probe`, from the sourcing script's `grab_screen` (binary PPM on stdout):
+# the light surface (the panel's, a form's, a bubble's) that column x crosses at height y, as "top bottom", or nothing
+# where (x, y) shows no light surface.
+surface_span() {
+    grab_screen | /usr/bin/python3 "$probe" span "$1" "$2"
+}
+# Whether a surface crosses column x level with height y: its middle within 30 pixels of y.
+level_beside() {
+    local span top bottom
+    span=$(surface_span "$1" "$2") || return 1
+    read -r top bottom <<<"$span"
+    near $(((top + bottom) / 2)) "$2" 30
+}
+# Whether two numbers lie within a distance of each other.
+near() {
+    [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]
+}

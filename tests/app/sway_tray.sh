@@ -246,18 +246,8 @@ if "$native"; then
     sleep 1
 fi
 
-# The light surface (the panel's, a form's, a bubble's) that column x crosses at height y, as "top bottom" on the
-# screen, or nothing where (x, y) shows the desktop. Read from a screenshot, since sway's tree holds no popups.
-surface_span() {
-    in_session grim -t ppm - | /usr/bin/python3 "$probe" span "$1" "$2"
-}
-# Whether a surface crosses column x level with height y: its middle within 30 pixels of y.
-level_beside() {
-    local span top bottom
-    span=$(surface_span "$1" "$2") || return 1
-    read -r top bottom <<<"$span"
-    [ $(((top + bottom) / 2 - $2)) -le 30 ] && [ $(((top + bottom) / 2 - $2)) -ge -30 ]
-}
+# Popups and layer surfaces are read off the screen, since sway's tree holds neither.
+grab_screen() { in_session grim -t ppm -; }
 
 # The seeded panel's first row and the first list's add button, at their places in a panel of the default size.
 row_x=$((px + 80)) row_y=$((py + 170))
