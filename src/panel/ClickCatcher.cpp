@@ -12,7 +12,8 @@ ClickCatcher::ClickCatcher(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
-    setWindowTitle(QStringLiteral("TolvikReminder"));
+    // Never listed by a desktop; named apart from the panel so that tools that look for the panel by name skip it.
+    setWindowTitle(QStringLiteral("TolvikReminder click catcher"));
 }
 
 void ClickCatcher::enterEvent(QEnterEvent* event)

@@ -142,6 +142,13 @@ PanelWindow::PanelWindow(RemindersViewModel& model, LaunchAtLoginManager& launch
                 hide();
             }
         });
+    } else if (mode == Mode::trayPanel && PopoverSurface::throughXWayland()) {
+        // A click on the compositor's desktop reaches no X11 window and moves no focus, so the panel would never hear
+        // of it. A see-through X11 window over the rest of the screen hears it instead; the compositor's own bar
+        // stays above every X11 window, so the tray icon still gets its click.
+        m_catcher = std::make_unique<ClickCatcher>();
+        m_catcher->setWindowFlag(Qt::X11BypassWindowManagerHint);
+        connect(m_catcher.get(), &ClickCatcher::pressed, this, &PanelWindow::dismissAsClickedOutside);
     }
 }
 
@@ -452,6 +459,7 @@ void PanelWindow::showEvent(QShowEvent* event)
     if (m_mode == Mode::trayPanel) {
         qApp->installEventFilter(this);
     }
+    coverAroundPanel();
 }
 
 void PanelWindow::hideEvent(QHideEvent* event)
@@ -459,8 +467,42 @@ void PanelWindow::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     qApp->removeEventFilter(this);
     if (m_catcher && !testAttribute(Qt::WA_DontShowOnScreen)) {
-        m_pointerWait->stop();
+        if (m_pointerWait != nullptr) {
+            m_pointerWait->stop();
+        }
         m_catcher->hide();
+    }
+}
+
+void PanelWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    coverAroundPanel();
+}
+
+void PanelWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    coverAroundPanel();
+}
+
+void PanelWindow::coverAroundPanel()
+{
+    // Only the X11 catcher follows the panel; the layer surface one lies below it and covers the whole screen.
+    if (!m_catcher || m_layerShell != nullptr || !isVisible() || testAttribute(Qt::WA_DontShowOnScreen)) {
+        return;
+    }
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr) {
+        return;
+    }
+    // Every X11 window that does not pass through the window manager lies above the panel, so the catcher leaves a
+    // hole where the panel is; the panel's pop-ups come later and lie above the catcher.
+    const QRect area = shown->geometry();
+    m_catcher->setGeometry(area);
+    m_catcher->setMask(QRegion(0, 0, area.width(), area.height()) - frameGeometry().translated(-area.topLeft()));
+    if (!m_catcher->isVisible()) {
+        m_catcher->show();
     }
 }
 

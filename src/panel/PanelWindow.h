@@ -70,6 +70,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /// Shows the panel beside its anchor at once.
@@ -82,6 +84,8 @@ private:
     /// The tray panel is exactly the size its content asks for; the ordinary window starts there and can be resized.
     void applySize(QSize size);
     void closeIfFocusLeft();
+    /// Through XWayland: lays the click catcher over the panel's screen, with a hole where the panel is.
+    void coverAroundPanel();
     /// Closes the panel as for a click outside it.
     void dismissAsClickedOutside();
     /// Whether a point lies on the panel or on one of its windows other than `except`.

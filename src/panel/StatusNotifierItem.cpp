@@ -114,6 +114,8 @@ public Q_SLOTS:
     void Activate(int x, int y) { m_item->hostActivated(QPoint(x, y)); }
     void SecondaryActivate(int x, int y) { m_item->hostAskedSecondary(QPoint(x, y)); }
     void ContextMenu(int x, int y) { m_item->hostAskedForMenu(QPoint(x, y)); }
+    // Sent before Activate by hosts that start a startup sequence for the click.
+    void ProvideXdgActivationToken(const QString& token) { m_item->hostProvidedActivationToken(token); }
     // A scroll over the icon has no meaning for this app.
     void Scroll(int, const QString&) {}
 

@@ -88,12 +88,16 @@ public:
     void hostActivated(QPoint at) { Q_EMIT activated(at); }
     void hostAskedSecondary(QPoint at) { Q_EMIT secondaryActivated(at); }
     void hostAskedForMenu(QPoint at);
+    void hostProvidedActivationToken(const QString& token) { Q_EMIT activationTokenProvided(token); }
 
 Q_SIGNALS:
     /// The icon was clicked; `at` is where on the screen, as the host reports it.
     void activated(QPoint at);
     /// The icon was middle-clicked.
     void secondaryActivated(QPoint at);
+    /// The host hands over the startup token for the window that the next activation shows; until that window shows
+    /// with it, the desktop may show the pointer as busy.
+    void activationTokenProvided(const QString& token);
     /// The watcher accepted the item.
     void registered();
 

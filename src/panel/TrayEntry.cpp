@@ -9,6 +9,7 @@
 #include "panel/QuickAddField.h"
 #include "panel/StatusNotifierItem.h"
 #include "panel/TrayIconImage.h"
+#include "rows/PopoverSurface.h"
 #include "settings/SettingsWindowPresenter.h"
 #include "sync/SyncService.h"
 
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace tolvik {
 
@@ -132,6 +134,7 @@ bool TrayEntry::showStatusNotifierItem()
     refreshTrayTexts();
     connect(m_item, &StatusNotifierItem::activated, this, [this](QPoint at) { togglePanel(at); });
     connect(m_item, &StatusNotifierItem::secondaryActivated, this, [this](QPoint at) { togglePanel(at); });
+    connect(m_item, &StatusNotifierItem::activationTokenProvided, this, &TrayEntry::useStartupToken);
     QTimer::singleShot(0, this, &TrayEntry::preparePanel);
     return true;
 }
@@ -302,11 +305,29 @@ void TrayEntry::togglePanel(std::optional<QPoint> at)
     showPanel(at);
 }
 
+void TrayEntry::useStartupToken(const QString& token)
+{
+    // On X11 Qt ends the startup sequence with the next window it shows, which is the panel or the settings.
+    // Natively the panel is a layer surface, which no startup sequence waits for.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || token.isEmpty()) {
+        return;
+    }
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    const QPlatformNativeInterface::NativeResourceForIntegrationFunction function =
+        native != nullptr ? native->nativeResourceFunctionForIntegration(QByteArrayLiteral("setstartupid")) : nullptr;
+    // Qt hands the function out under a general type; its real one takes the id.
+    using SetStartupId = void (*)(const char*);
+    if (auto setStartupId = reinterpret_cast<SetStartupId>(reinterpret_cast<void*>(function))) {
+        setStartupId(token.toUtf8().constData());
+    }
+}
+
 void TrayEntry::showPanel(std::optional<QPoint> at)
 {
     preparePanel();
     if (at) {
         // Where the tray says its icon was clicked: better than any pointer position, which Wayland does not give.
+        m_lastTrayPoint = at;
         m_panel->present(std::nullopt, at);
         return;
     }
@@ -315,8 +336,13 @@ void TrayEntry::showPanel(std::optional<QPoint> at)
         iconGeometry = m_tray->geometry();
     }
     std::optional<QPoint> pointer;
-    // Wayland tells a client where the pointer is only inside its own windows.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (PopoverSurface::throughXWayland()) {
+        // The pointer X11 knows of is where it last crossed an X11 window, not where the user chose "Open" on the
+        // tray's menu. Where the tray last said its icon was is better; without that the panel opens at the top
+        // right corner, where such bars keep their icons.
+        pointer = m_lastTrayPoint;
+    } else if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Wayland tells a client where the pointer is only inside its own windows.
         pointer = QCursor::pos();
     }
     m_panel->present(iconGeometry, pointer);

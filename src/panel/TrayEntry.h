@@ -77,6 +77,8 @@ private:
     bool showStatusNotifierItem();
     void fallBackToWindow();
     void showPanel(std::optional<QPoint> at = std::nullopt);
+    /// Hands a startup token from the tray to the platform, so that the window the click shows ends its sequence.
+    void useStartupToken(const QString& token);
     void buildMenu();
     void refreshTrayTexts();
     void updateTrayIcon();
@@ -94,6 +96,8 @@ private:
     QTimer* m_retry;
     int m_attemptsLeft = defaultTrayAttempts;
     QPointer<PanelWindow> m_panel;
+    /// Where the tray last reported a click on the icon, in screen coordinates.
+    std::optional<QPoint> m_lastTrayPoint;
     bool m_showsOverdueDot = false;
     /// Fires when the next shown reminder falls overdue, so the dot appears without a refresh.
     QTimer* m_overdueTimer;

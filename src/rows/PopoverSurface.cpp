@@ -74,6 +74,13 @@ bool hasCompositor()
     return true;
 }
 
+bool throughXWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
 QPalette explicitPalette(const QPalette& source)
 {
     QPalette copy;

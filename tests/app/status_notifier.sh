@@ -117,6 +117,9 @@ open_at() {
     local px=$1 py=$2 panel want_x want_y
     xdotool mousemove 640 400
     wait_for 5 pointer_at 640 400 || fail "the pointer did not move to 640,400"
+    # Some hosts hand over a startup token first, which the window that shows ends.
+    item_call org.kde.StatusNotifierItem.ProvideXdgActivationToken "token-$px-$py" >/dev/null ||
+        fail "ProvideXdgActivationToken failed"
     item_call org.kde.StatusNotifierItem.Activate "$px" "$py" >/dev/null || fail "Activate($px, $py) failed"
     wait_for 30 has_panel || fail "no panel window named TolvikReminder showed after Activate($px, $py)"
     panel=$(panel_window)
