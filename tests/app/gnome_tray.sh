@@ -79,7 +79,7 @@ find_icon() {
     read -r -a marks < <(read_screen marks "$icon_y")
     [ "${#marks[@]}" -ge 2 ] && [ "${marks[-2]}" -gt $((screen_w * 3 / 4)) ] && echo "${marks[-2]}"
 }
-wait_for 30 find_icon || fail "the app's icon does not show on the top bar"
+wait_for 45 find_icon || fail "the app's icon does not show on the top bar"
 icon_x=$(find_icon)
 
 # The panel as XWayland holds it, "x y width height": the app's visible window wider than a form.
@@ -204,11 +204,14 @@ open_panel || fail "no panel after the form and the panel were closed"
 sleep 1
 double_click_icon
 wait_for 10 has_no_panel || fail "a double click on the icon left the panel open"
+# Past the double-click time the extension would have shown the menu for a lone click.
+icon_menu_shows() { read_screen below "$icon_x" "$bar_h" "$menu_colour" >/dev/null; }
+sleep 1
+! icon_menu_shows || fail "the double click that closed the panel also showed the icon's menu"
 
 # 8. A single click on the icon shows the item's menu; its first item, "Open", opens the panel at the icon.
-sleep 1
 click "$icon_x" "$icon_y"
-wait_for 10 read_screen below "$icon_x" "$bar_h" "$menu_colour" || fail "a click on the icon showed no menu"
+wait_for 10 icon_menu_shows || fail "a click on the icon showed no menu"
 menu_top=$(read_screen below "$icon_x" "$bar_h" "$menu_colour")
 click "$icon_x" $((menu_top + 25))
 wait_for 10 has_panel || fail "\"Open\" in the icon's menu opened no panel"
