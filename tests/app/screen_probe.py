@@ -28,8 +28,11 @@ def read(stream):
         while data[start:start + 1].isspace():
             start += 1
         end = start
-        while not data[end:end + 1].isspace():
+        # A screenshot cut short (its program killed) must end the probe, not spin past the end of the data.
+        while end < len(data) and not data[end:end + 1].isspace():
             end += 1
+        if end == start:
+            sys.exit("screen_probe: no complete image on stdin")
         fields.append(data[start:end])
         start = end
     return Shot(int(fields[1]), int(fields[2]), data[start + 1:])
