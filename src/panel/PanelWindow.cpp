@@ -28,8 +28,10 @@ namespace tolvik {
 
 namespace {
 
-/// How long a panel opened from the tray waits for the click catcher to see the pointer before it opens without.
-constexpr int pointerWaitMs = 150;
+/// How long a panel opened from the tray waits for the click catcher to see the pointer before it opens without. The
+/// wait counts from before the catcher's first frame, a screen-sized buffer, which a loaded machine takes a good part
+/// of that to draw before the compositor can send the pointer's enter; the panel opens as soon as the pointer is seen.
+constexpr int pointerWaitMs = 500;
 
 } // namespace
 

@@ -10,7 +10,6 @@
 # Usage: gnome_tray.sh <app binary>
 set -u
 app_binary=$1
-probe=$(dirname "$0")/screen_probe.py
 screen_w=1280
 desktop_colour=5a6b7c
 menu_colour=303030
@@ -57,8 +56,9 @@ x_auth=$(find "$runtime" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
 # XWayland lets in only who holds mutter's authority.
 xwayland() { DISPLAY=$x_display XAUTHORITY=$x_auth "$@"; }
 
-grab_screen() { import -window root -depth 8 ppm:-; }
-read_screen() { grab_screen | /usr/bin/python3 "$probe" "$@"; }
+screen_ppm() { import -window root -depth 8 ppm:-; }
+read_screen() { screen_ppm | /usr/bin/python3 "$probe" "$@"; }
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
 # The shell starts in the overview, which shows the desktop dimmed; Escape leaves it once the shell listens.
 desktop_shows() { [ "$(read_screen colour 640 500)" = "$desktop_colour" ]; }
 leave_overview() { xdotool key Escape; sleep 0.5; desktop_shows; }
@@ -91,8 +91,6 @@ panel_rect() {
     done
     return 1
 }
-has_panel() { [ -n "$(panel_rect)" ]; }
-has_no_panel() { ! has_panel; }
 # The extension takes two clicks within the double-click time for the item's Activate. Before it knows the item
 # takes Activate, its first click opens the item's menu; Escape closes that menu before a second try.
 double_click_icon() {
@@ -127,6 +125,10 @@ read -r sx sy _ < <(read_screen panel $((px + pw / 2)) "$bar_h") || fail "the pa
 near "$sx" "$px" 3 && near "$sy" "$py" 3 || fail "the screen shows the panel at $sx,$sy, not at $px,$py"
 
 # 3. A resting pointer on the seeded row brings its bubble on the panel's left, level with the row.
+level_beside() {
+    local top bottom
+    read -r top bottom < <(surface_span "$1" "$2") && near $(((top + bottom) / 2)) "$2" 30
+}
 row_x=$((px + 80)) row_y=$((py + 170))
 xdotool mousemove "$row_x" "$row_y" sleep 0.3 mousemove $((row_x + 1)) "$row_y"
 wait_for 10 level_beside $((px - 40)) "$row_y" || fail "no bubble left of the panel level with the row"

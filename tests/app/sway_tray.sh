@@ -17,7 +17,6 @@
 set -u
 app_binary=$1
 pointer_script=$2
-probe=$(dirname "$0")/screen_probe.py
 platform=${3%-window}
 with_tray=true
 [ "$3" != "$platform" ] && with_tray=false
@@ -46,18 +45,13 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 seed_user
-mkdir -p "$work/home/.config/waybar"
 # The tray alone, in the middle of a top bar: with one item, its icon sits at the bar's centre. Without it the bar
 # shows a fixed label, and nothing on the bus watches for status notifier items.
-modules='"modules-center": ["tray"], "tray": { "icon-size": 20 }'
-"$with_tray" || modules='"modules-center": ["custom/label"], "custom/label": { "format": "bar" }'
-cat >"$work/home/.config/waybar/config" <<EOF
-{ "layer": "top", "position": "top", "height": $bar_h, $modules }
-EOF
-cat >"$work/home/.config/waybar/style.css" <<EOF
-* { font-family: sans-serif; font-size: 13px; }
-window#waybar { background: #$bar_colour; }
-EOF
+if "$with_tray"; then
+    write_waybar_config "$tray_modules"
+else
+    write_waybar_config '"modules-center": ["custom/label"], "custom/label": { "format": "bar" }'
+fi
 xwayland=disable
 [ "$platform" != wayland ] && xwayland=enable
 cat >"$work/sway.conf" <<EOF
@@ -74,11 +68,7 @@ EOF
 
 session_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime"
     LANG=C.UTF-8)
-"${as_user[@]}" dbus-daemon --session --nofork --address="unix:path=$work/bus" --print-address=1 \
-    >"$work/bus.address" 2>"$work/dbus.log" &
-pids+=($!)
-wait_for 10 test -s "$work/bus.address" || fail "the session bus did not start"
-session_env+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus")
+start_session_bus "${as_user[@]}"
 
 "${as_user[@]}" "${session_env[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
@@ -90,11 +80,13 @@ session_env+=(WAYLAND_DISPLAY="$(basename "$(wayland_socket)")")
 sway_socket() { find "$runtime" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1; }
 wait_for 10 test -n "$(sway_socket)" || fail "sway opened no IPC socket"
 session_env+=(SWAYSOCK="$(sway_socket)")
+# Runs a command in the session. What runs in the background is started without it, so that its id is the process's
+# own rather than a subshell's, which a kill would leave the process behind.
 in_session() { "${as_user[@]}" "${session_env[@]}" "$@"; }
 
 # The virtual pointer: wayvnc adds one to the seat for its client, which this test drives.
 vnc_port=$((5900 + RANDOM % 1000))
-in_session wayvnc 127.0.0.1 "$vnc_port" >"$work/wayvnc.log" 2>&1 &
+"${as_user[@]}" "${session_env[@]}" wayvnc 127.0.0.1 "$vnc_port" >"$work/wayvnc.log" 2>&1 &
 pids+=($!)
 mkfifo "$work/pointer.in"
 wait_for 10 /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $vnc_port))" ||
@@ -119,7 +111,7 @@ if [ "$platform" != wayland ]; then
     x_display=$(cat "$work/x-display")
     app_env+=(DISPLAY="$x_display")
 fi
-in_session "${app_env[@]}" "$app_binary" >"$work/app.log" 2>&1 &
+"${as_user[@]}" "${session_env[@]}" "${app_env[@]}" "$app_binary" >"$work/app.log" 2>&1 &
 app=$!
 pids+=("$app")
 
@@ -130,8 +122,7 @@ icon_x=$((screen_w / 2))
 icon_y=$((bar_h / 2))
 
 # The panel's rectangle as the compositor shows it: "x y width height", or nothing while it is not shown. Natively
-# the panel is a layer surface, which sway's tree does not hold, so it is found on the screen: the light surface
-# below the bar at the icon's column, measured along its top margin and its left margin, where no control lies.
+# the panel is a layer surface, which sway's tree does not hold, so it is found on the screen.
 panel_rect() {
     if ! "$native"; then
         local id X Y WIDTH HEIGHT
@@ -156,11 +147,9 @@ walk(json.load(sys.stdin))
 sys.exit(1)'
         return
     fi
-    in_session grim -t ppm - | /usr/bin/python3 "$probe" panel "$icon_x" "$bar_h"
+    panel_below_bar
 }
-has_panel() { [ -n "$(panel_rect)" ]; }
-has_no_panel() { ! has_panel; }
-
+screen_ppm() { in_session grim -t ppm -; }
 shot() { in_session grim "$work/shot.png" && cp "$work/shot.png" "$1"; }
 
 if ! "$with_tray"; then
@@ -194,38 +183,8 @@ if ! "$with_tray"; then
     exit 0
 fi
 
-# The tray icon: the app's item, registered with waybar's watcher, drawn at the bar's centre.
-item_registered() {
-    in_session gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
-        --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems |
-        grep -q 'org.kde.StatusNotifierItem'
-}
-wait_for 30 item_registered || fail "the app's item never registered with waybar's watcher"
-sleep 1
-# The icon stands out on the dark bar: waybar draws a symbolic icon in its own dark ink, so the app sends images.
-icon_shows() {
-    local shown
-    shown=$(in_session grim -t ppm - | /usr/bin/python3 "$probe" standout "$icon_x" "$icon_y" 10 "$bar_colour")
-    [ "$shown" -ge 80 ]
-}
-wait_for 20 icon_shows || fail "the tray icon hardly shows on the dark bar"
-pointer move "$icon_x" "$icon_y"
-pointer click "$icon_x" "$icon_y"
-wait_for 20 has_panel || fail "no panel after a click on the tray icon"
-sleep 1
-read -r px py pw ph < <(panel_rect)
-echo "$platform: icon at $icon_x,$icon_y; panel at $px,$py size ${pw}x$ph"
-[ -n "$screenshot" ] && shot "$screenshot"
-[ "$pw" -ge 357 ] && [ "$pw" -le 363 ] || fail "the panel is $pw px wide, expected 360"
-if "$native"; then
-    # Natively the panel is a layer surface that the app places itself: under the icon, right below the bar.
-    centre=$((px + pw / 2))
-    [ $((centre - icon_x)) -le 6 ] && [ $((icon_x - centre)) -le 6 ] ||
-        fail "the panel's centre ($centre) is not under the icon ($icon_x)"
-    [ "$py" -le $((bar_h + 6)) ] || fail "the panel (top at $py) does not open right below the bar"
-fi
-[ "$py" -ge "$bar_h" ] && [ $((py + ph)) -le "$screen_h" ] || fail "the panel ($py..$((py + ph))) covers the bar or leaves the screen"
-[ "$px" -ge 0 ] && [ $((px + pw)) -le "$screen_w" ] || fail "the panel ($px..$((px + pw))) leaves the screen"
+wait_for_tray_icon
+open_panel_at_icon
 
 if "$native"; then
     # The panel's Settings button closes the panel and opens the settings window, an ordinary one. Sway failed at
@@ -246,100 +205,9 @@ if "$native"; then
     sleep 1
 fi
 
-# Popups and layer surfaces are read off the screen, since sway's tree holds neither.
-grab_screen() { in_session grim -t ppm -; }
-
-# The seeded panel's first row and the first list's add button, at their places in a panel of the default size.
-row_x=$((px + 80)) row_y=$((py + 170))
-add_x=$((px + 328)) add_y=$((py + 129))
-# A resting pointer on the row brings its bubble, on the leading (left) side of the panel, level with the row.
-pointer move "$row_x" "$row_y"
-pointer move $((row_x + 1)) "$row_y"
-wait_for 10 level_beside $((px - 40)) "$row_y" || fail "no bubble left of the panel level with the row"
-! surface_span $((px - 5)) "$row_y" >/dev/null || fail "the bubble touches or covers the panel's edge"
-[ -n "$screenshot" ] && shot "${screenshot%.png}-bubble.png"
-
-# The add button opens the form on the trailing (right) side, level with the button.
-# A form taller than the room above its button is held below the bar: it must reach across the button's height.
-form_beside() {
-    local span top bottom
-    span=$(surface_span $((px + pw + 40)) "$add_y") || return 1
-    read -r top bottom <<<"$span"
-    [ "$top" -ge "$bar_h" ] && [ "$top" -le "$add_y" ] && [ "$bottom" -ge "$add_y" ]
-}
-pointer move "$add_x" "$add_y"
-pointer click "$add_x" "$add_y"
-# A loaded machine may lose a click that comes while the bubble goes; a second one opens the form all the same.
-if ! wait_for 6 form_beside && ! surface_span $((px + pw + 40)) "$add_y" >/dev/null; then
-    pointer click "$add_x" "$add_y"
-fi
-wait_for 10 form_beside || fail "no form right of the panel level with its button"
-! surface_span $((px + pw + 5)) "$add_y" >/dev/null || fail "the form touches or covers the panel's edge"
-[ -n "$screenshot" ] && shot "${screenshot%.png}-form.png"
-
-# A click on the panel itself, away from its controls, closes the form alone.
-form_gone() { ! surface_span $((px + pw + 40)) "$add_y" >/dev/null; }
-pointer move $((px + 150)) $((py + 60))
-pointer click $((px + 150)) $((py + 60))
-wait_for 10 form_gone || fail "a click on the panel left its form open"
-sleep 0.5
-has_panel || fail "a click on the panel that closed its form closed the panel too"
-pointer move "$add_x" "$add_y"
-pointer click "$add_x" "$add_y"
-wait_for 10 form_beside || fail "the form did not open again"
-
-# One click elsewhere (on the desktop) closes the form and the panel with it.
-pointer click 100 600
-wait_for 10 has_no_panel || fail "the panel stayed open after a click outside it and its form"
-
+check_bubble_and_form
 if "$native"; then
-    # A click on the bar, away from the icon, closes the panel too, with its menu open.
-    sleep 1
-    pointer move "$icon_x" "$icon_y"
-    pointer click "$icon_x" "$icon_y"
-    wait_for 10 has_panel || fail "no panel after a second click on the tray icon"
-    # Typed into the quick-add field (the panel holds the keyboard), a new reminder changes the panel's height; the
-    # panel keeps its top edge, so the field stays under the pointer.
-    sleep 1
-    read -r px py pw ph < <(panel_rect)
-    pointer click $((px + 150)) $((py + 89))
-    pointer type "buy milk"
-    pointer key Return
-    height_changed() { [ "$(panel_rect | cut -d' ' -f4)" != "$ph" ]; }
-    wait_for 10 height_changed || fail "typing a reminder into the quick-add field changed nothing"
-    sleep 1
-    read -r nx ny nw nh < <(panel_rect)
-    echo "after a reminder was added: panel at $nx,$ny size ${nw}x$nh"
-    # Read off the screen, the top edge (a faint line over the bar's edge) is good to a few pixels; a panel that is
-    # put back in the middle, or that keeps its bottom edge, moves by half its change in height or more.
-    [ $((ny - py)) -le 3 ] && [ $((py - ny)) -le 3 ] || fail "the panel's top edge moved from $py to $ny as it changed height"
-    # The header's "⋯" menu, one of Qt's own, opens under its button, which sits at the panel's top right.
-    more_x=$((px + 329)) more_y=$((py + 39))
-    colour_at() { in_session grim -t ppm - | /usr/bin/python3 "$probe" colour "$1" "$2"; }
-    pointer move "$more_x" "$more_y"
-    pointer click "$more_x" "$more_y"
-    menu_below() { [ "$(colour_at $((more_x + 60)) $((more_y + 21)))" != "$desktop_colour" ]; }
-    wait_for 10 menu_below || fail "no menu under the panel's \"⋯\" button"
-    [ "$(colour_at $((more_x + 60)) "$more_y")" = "$desktop_colour" ] || fail "the menu covers its button's row"
-    # The menu closes itself on a chosen item and on Escape; the panel stays, since Qt's focus passes back to it.
-    menu_gone() { ! menu_below; }
-    pointer move $((more_x + 30)) $((more_y + 21))
-    pointer click $((more_x + 30)) $((more_y + 21))
-    # Off the menu, so that the pointer's own image is not read as the menu.
-    pointer move 100 600
-    wait_for 10 menu_gone || fail "the menu stayed open after its item was chosen"
-    sleep 0.5
-    has_panel || fail "choosing an item of the panel's menu closed the panel"
-    pointer click "$more_x" "$more_y"
-    wait_for 10 menu_below || fail "the \"⋯\" menu did not open again"
-    pointer key Escape
-    wait_for 10 menu_gone || fail "Escape left the menu open"
-    sleep 0.5
-    has_panel || fail "Escape on the panel's menu closed the panel"
-    pointer click "$more_x" "$more_y"
-    wait_for 10 menu_below || fail "the \"⋯\" menu did not open a third time"
-    pointer click 100 "$icon_y"
-    wait_for 10 has_no_panel || fail "the panel stayed open after a click on the bar"
+    check_quick_add_menu_and_bar
 fi
 
 kill -0 "$app" 2>/dev/null || fail "the app ended"
