@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Reads screenshots (binary PPM, as grim writes them) for the session tests, which find on the screen what no
+"""Reads screenshots (binary PPM, as grim and ImageMagick's import write them) for the session tests, which find on the screen what no
 compositor tree holds: layer surfaces and pop-ups.
 
   screen_probe.py span X Y < shot.ppm    the light surface column X crosses at Y, as "top bottom"; exit 1 where
@@ -10,6 +10,10 @@ compositor tree holds: layer surfaces and pop-ups.
   screen_probe.py standout X Y R RRGGBB < shot.ppm
                                          how many pixels within R of (X, Y) differ in lightness from the colour
                                          RRGGBB by more than 60: how much of an icon on a bar of that colour shows
+  screen_probe.py marks Y < shot.ppm     the light marks (icons, text) along a bar crossing height Y, as their
+                                         middle columns, left to right
+  screen_probe.py below X Y RRGGBB < shot.ppm
+                                         the first row at or below Y where column X has the colour RRGGBB
   screen_probe.py changed BEFORE AFTER X Y
                                          what changed between two shots away from (X, Y), as "left top right bottom";
                                          exit 1 for a change of fewer than a thousand sampled pixels
@@ -85,6 +89,24 @@ def standout(shot, x, y, radius, colour):
                if abs(lightness(shot.pixel(px, py)) - ground) > 60)
 
 
+def marks(shot, y):
+    # A column belongs to a mark where any pixel within 6 rows of y is light; gaps of up to 4 columns stay inside one
+    # mark, as between a symbol's strokes.
+    lit = [x for x in range(shot.width) if any(shot.light(x, row) for row in range(y - 6, y + 7))]
+    runs = []
+    for x in lit:
+        if runs and x - runs[-1][1] <= 5:
+            runs[-1][1] = x
+        else:
+            runs.append([x, x])
+    return tuple((left + right) // 2 for left, right in runs) or None
+
+
+def below(shot, x, y, colour):
+    wanted = bytes.fromhex(colour)
+    return next(((row,) for row in range(y, shot.height) if shot.pixel(x, row) == wanted), None)
+
+
 def changed(before, after, bx, by):
     xs, ys = [], []
     for y in range(0, before.height, 2):
@@ -106,6 +128,10 @@ def main(args):
             found = changed(read(first), read(second), int(args[3]), int(args[4]))
     elif command == "standout":
         found = (standout(read(sys.stdin.buffer), int(args[1]), int(args[2]), int(args[3]), args[4]),)
+    elif command == "marks":
+        found = marks(read(sys.stdin.buffer), int(args[1]))
+    elif command == "below":
+        found = below(read(sys.stdin.buffer), int(args[1]), int(args[2]), args[3])
     elif command == "colour":
         pixel = read(sys.stdin.buffer).pixel(int(args[1]), int(args[2]))
         found = (pixel.hex(),)
